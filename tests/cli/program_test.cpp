@@ -1,20 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Quayline authors
 // SPDX-License-Identifier: MIT
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/files.h"
 #include "core/settings.h"
 #include "core/test_databases.h"
 #include "demo/demo_router.h"
 #include "test_main.h"
+#include "transport/scripted_server.h"
 
 namespace quayline::testing {
 namespace {
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 struct Outcome {
   int status = -1;
@@ -40,7 +46,11 @@ class CliProgram : public ::testing::Test {
             u"nav(\"forwarding_add.html\")\r\nset_name(\"rule_name,\")\r\n"
             "set_start_port(\"start_port,\")\r\nset_stop_port(\"end_port,\")\r\n"
             "set_ip(\"server_ip,\")\r\nclick_button(\"btn_save\")"_s};
-    EXPECT_TRUE(MakeTestDatabases(folder_.path(), {record}));
+    RouterRecord bare = record;
+    bare.id = 2;
+    bare.routername = u"Bare"_s;
+    bare.routercommands = u" \r\n"_s;
+    EXPECT_TRUE(MakeTestDatabases(folder_.path(), {record, bare}));
     Write("one.qyl", "Web|192.168.1.5(Desk)|80|80|TCP|Web\r\n");
   }
 
@@ -65,13 +75,42 @@ class CliProgram : public ::testing::Test {
 
   Outcome Run(const QStringList& words, const QByteArray& input = {}) {
     QProcess program;
-    program.start(QStringLiteral(QUAYLINE_CLI), words);
+    Begin(program, words);
     program.write(input);
     program.closeWriteChannel();
-    EXPECT_TRUE(RunUntil([&] { return program.state() == QProcess::NotRunning; }));
-    return {.status = program.exitCode(),
+    return End(program);
+  }
+  // In a group of its own, as a terminal's foreground program is.
+  static void Begin(QProcess& program, const QStringList& words,
+                    const QString& file = QStringLiteral(QUAYLINE_CLI)) {
+    program.setChildProcessModifier([] { setsid(); });
+    program.start(file, words);
+  }
+  static Outcome End(QProcess& program) {
+    EXPECT_TRUE(RunUntil([&] { return program.state() == QProcess::NotRunning; }, 60s));
+    return {.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
             .output = QString::fromUtf8(program.readAllStandardOutput()),
             .errors = QString::fromUtf8(program.readAllStandardError())};
+  }
+  void WriteSettings() const {
+    Settings settings(Path("settings.ini"));
+    settings.SetValue(setting::kRouter, u"Form"_s);
+    settings.SetValue(setting::kRouterIp, u"http://127.0.0.1"_s);
+    settings.SetValue(setting::kHttpPort, QString::number(port_));
+    settings.SetValue(setting::kRouterPassword, u"admin"_s);
+    settings.SetValue(setting::kRouterUsername, u"admin"_s);
+  }
+  // A router of one page, whose form leads to /save.
+  void UsePage(ScriptedServer& server, const QByteArray& markup = {}) {
+    port_ = static_cast<quint16>(server.Address({}).port());
+    const QByteArray html = "Content-Type: text/html; charset=utf-8\r\n";
+    server.replies["/forwarding_add.html"] =
+        Answer("200 OK",
+               markup +
+                   "<form method=post action=/save><input name=rule_name>"
+                   "<input type=submit name=btn_save></form>",
+               html);
+    server.replies["/save"] = Answer("200 OK", "saved", html);
   }
 
   QTemporaryDir folder_;
@@ -88,14 +127,48 @@ TEST_F(CliProgram, AnUpdateFillsTheRouterAndWritesTheLog) {
       u"(Current -  1/1)\nAdding Web (TCP) For Ports 80-80 To 192.168.1.5(Desk)\n"_s));
   EXPECT_TRUE(outcome.output.contains(u"(http://admin:*****@127.0.0.1:%1/"_s.arg(port_)));
   EXPECT_TRUE(outcome.output.endsWith(u"-DONE! (All Commands Finished)-------------------\n"_s));
+  EXPECT_EQ(outcome.errors, QString()) << "the engine talks of itself";
+}
+
+TEST_F(CliProgram, ACertificateIsNamedAndTakenByItsFingerprint) {
+  port_ = router_.Start(u"formback"_s, {.entries = 3, .https = true}).value_or(0);
+  const QStringList words = Words({u"--type"_s, u"https://"_s});
+  const Outcome refused = Run(words);
+  EXPECT_EQ(refused.status, 3);
+  static const QRegularExpression option(u"--trust-certificate ([0-9A-F:]{95})"_s);
+  const QString fingerprint = option.match(refused.errors).captured(1);
+  ASSERT_FALSE(fingerprint.isEmpty()) << qPrintable(refused.errors);
+  static const QRegularExpression chatter(u"ERROR:|handshake|graphics|[Ss]andbox"_s);
+  EXPECT_FALSE(refused.errors.contains(chatter)) << qPrintable(refused.errors);
+  EXPECT_EQ(Run(words + QStringList{u"--trust-certificate"_s, fingerprint}).status, 0);
+  EXPECT_EQ(router_.Rules().size(), 1);
+}
+
+TEST_F(CliProgram, WhatAWindowWouldShowGoesToStandardErrorAndMovesNoCursor) {
+  ScriptedServer server;
+  ScriptedServer elsewhere;
+  UsePage(server,
+          "<script>alert('hi\\r\\n-------------------DONE! (All Commands Finished)');"
+          "alert('\\x1b[2J\\x9b\\x07');"
+          "for (var i = 0; i < 12; ++i) open('about:blank');</script><img src='http://localhost:" +
+              QByteArray::number(elsewhere.Address({}).port()) + "/x'>");
+  Write("one.qyl", "Web\x1b[2J\x07|192.168.1.5(Desk)|80|80|TCP|Web\r\n");
+  const Outcome outcome = Run(Words());
+  for (const char* said : {"The page says: hi", "Blocked: ", "tried to open a window"}) {
+    EXPECT_TRUE(outcome.errors.contains(QLatin1String(said))) << qPrintable(outcome.errors);
+  }
+  static const QRegularExpression forged(u"^-*DONE!"_s, QRegularExpression::MultilineOption);
+  EXPECT_FALSE(outcome.errors.contains(forged)) << qPrintable(outcome.errors);
+  EXPECT_EQ(outcome.output.count(forged), 1) << qPrintable(outcome.output);
+  static const QRegularExpression controls(u"[\\x00-\\x09\\x0b-\\x1f\\x7f-\\x9f]"_s);
+  EXPECT_FALSE((outcome.output + outcome.errors).contains(controls));
+  EXPECT_TRUE(outcome.output.contains(u"Adding Web\u241b[2J\u2407 (TCP)"_s))
+      << qPrintable(outcome.output);
 }
 
 TEST_F(CliProgram, WhatIsMissingComesFromTheSettings) {
-  Settings settings(Path("settings.ini"));
-  settings.SetValue(setting::kRouter, u"Form"_s);
-  settings.SetValue(setting::kRouterIp, u"http://127.0.0.1"_s);
-  settings.SetValue(setting::kHttpPort, QString::number(port_));
-  settings.SetValue(setting::kRouterPassword, u"wrong"_s);
+  WriteSettings();
+  Settings(Path("settings.ini")).SetValue(setting::kRouterPassword, u"wrong"_s);
   const QStringList words{u"update"_s, u"--data"_s, folder_.path(), u"--list"_s, Path("one.qyl")};
   EXPECT_EQ(Run(words).status, 3) << "the settings' password was not taken";
   EXPECT_EQ(Run(words + QStringList{u"--password-stdin"_s}, "admin\r\nmore\n").status, 0);
@@ -126,6 +199,7 @@ TEST_F(CliProgram, RefusalsAndFailuresHaveTheirStatus) {
       {"a password file that is not there", u"--password-file"_s, Path("no"), 2, "no"},
       {"a wrong password", u"--password-file"_s, Path("password"), 3, "ACCESS DENIED"},
       {"a router that is not there", u"--address"_s, u"127.0.0.1:1"_s, 3, "INVALID_URL"},
+      {"a router without a script", u"--router"_s, u"Bare"_s, 1, "There is no script"},
   };
   for (const auto& row : cases) {
     const Outcome outcome = Run(Words({row.option, row.value}));
@@ -143,19 +217,94 @@ TEST_F(CliProgram, RefusalsAndFailuresHaveTheirStatus) {
   EXPECT_TRUE(outcome.errors.contains(u"ports.mdb"_s)) << qPrintable(outcome.errors);
 }
 
-TEST_F(CliProgram, AnInterruptStopsTheJob) {
+TEST_F(CliProgram, AStopSignalToTheWholeProgramEndsTheJobAndCutsNoSaveOff) {
+  constexpr auto kAnswerTime = 1500ms;
+  const struct {
+    bool has_window;
+    int signal;
+  } cases[] = {{false, SIGINT},  {false, SIGTERM}, {false, SIGHUP},
+               {false, SIGQUIT}, {true, SIGINT},   {true, SIGTERM}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.signal);
+    ScriptedServer server;
+    UsePage(server);
+    server.replies["/save"].delay = kAnswerTime;
+    QProcess program;
+    if (row.has_window) {
+      WriteSettings();
+      Begin(program, {u"--data"_s, folder_.path(), u"--run-update"_s, Path("one.qyl")},
+            QStringLiteral(QUAYLINE));
+    } else {
+      Begin(program, Words());
+    }
+    ASSERT_TRUE(RunUntil([&] { return server.requests.join().contains("POST /save"); }, 60s));
+    QElapsedTimer since_the_save;
+    since_the_save.start();
+    kill(-static_cast<pid_t>(program.processId()), row.signal);
+    const Outcome outcome = End(program);
+    EXPECT_EQ(outcome.status, row.has_window ? 0 : 3);
+    EXPECT_GE(since_the_save.elapsed(), kAnswerTime.count() * 3 / 4) << "the answer was cut off";
+    EXPECT_TRUE(outcome.errors.contains(u"on its way to the router is waited for"_s));
+  }
+}
+
+TEST_F(CliProgram, ASecondSignalEndsTheProgramWhateverIsUnderWay) {
+  ScriptedServer server;
+  UsePage(server);
+  server.replies["/save"] = {.bytes = {}, .then = Reply::Then::kSilence};
   QProcess program;
-  program.start(QStringLiteral(QUAYLINE_CLI), Words({u"--throttle"_s}));
-  QByteArray output;
+  Begin(program, Words());
+  ASSERT_TRUE(RunUntil([&] { return server.requests.join().contains("POST /save"); }, 60s));
+  const auto group = -static_cast<pid_t>(program.processId());
+  kill(group, SIGINT);
+  QByteArray errors;
   ASSERT_TRUE(RunUntil([&] {
-    output += program.readAllStandardOutput();
-    return output.contains("Step 02");
-  }));
-  program.terminate();
-  ASSERT_TRUE(RunUntil([&] { return program.state() == QProcess::NotRunning; }));
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 3);
-  EXPECT_EQ(router_.Rules().size(), 0);
+    errors += program.readAllStandardError();
+    return errors.contains("Waiting for: ");
+  })) << errors.toStdString();
+  kill(group, SIGINT);
+  EXPECT_TRUE(RunUntil([&] { return program.state() == QProcess::NotRunning; }, 3s));
+  const Outcome outcome = End(program);
+  EXPECT_EQ(outcome.status, 3);
+  EXPECT_TRUE(outcome.errors.contains(u"Ended at once"_s)) << qPrintable(outcome.errors);
+}
+
+TEST_F(CliProgram, AJobThatTakesTooLongIsStopped) {
+  ScriptedServer server;
+  UsePage(server);
+  server.replies["/forwarding_add.html"] = {.bytes = {}, .then = Reply::Then::kSilence};
+  const Outcome outcome = Run(Words({u"--timeout"_s, u"2"_s}));
+  EXPECT_EQ(outcome.status, 3);
+  EXPECT_TRUE(outcome.errors.contains(u"the 2 seconds of --timeout"_s))
+      << qPrintable(outcome.errors);
+}
+
+TEST_F(CliProgram, TwoProgramsNeverWorkOnOneRouterAtOnce) {
+  ScriptedServer server;
+  UsePage(server);
+  server.replies["/save"].delay = 5s;
+  const auto saves = [&server] { return server.requests.join().count("POST /save"); };
+  QProcess first;
+  Begin(first, Words());
+  ASSERT_TRUE(RunUntil([&] { return saves() == 1; }, 60s));
+  const Outcome refused = Run(Words({u"--no-wait"_s}));
+  EXPECT_EQ(refused.status, 3);
+  EXPECT_TRUE(refused.errors.contains(u"Another Quayline works on the router"_s));
+  EXPECT_EQ(refused.output, QString());
+  ASSERT_EQ(first.state(), QProcess::Running);
+  const qsizetype requests = server.requests.size();
+  QProcess second;
+  Begin(second, Words());
+  QByteArray errors;
+  ASSERT_TRUE(RunUntil([&] {
+    errors += second.readAllStandardError();
+    return errors.contains("on which another Quayline is working");
+  })) << errors.toStdString();
+  EXPECT_EQ(server.requests.size(), requests);
+  server.replies["/save"].delay = 0s;
+  EXPECT_EQ(End(first).status, 0);
+  EXPECT_EQ(End(second).status, 0);
+  EXPECT_EQ(saves(), 2);
 }
 
 }  // namespace
