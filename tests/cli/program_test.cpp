@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -45,7 +47,8 @@ class CliProgram : public ::testing::Test {
         .routercommands =
             u"nav(\"forwarding_add.html\")\r\nset_name(\"rule_name,\")\r\n"
             "set_start_port(\"start_port,\")\r\nset_stop_port(\"end_port,\")\r\n"
-            "set_ip(\"server_ip,\")\r\nclick_button(\"btn_save\")"_s};
+            "set_ip(\"server_ip,\")\r\nclick_button(\"btn_save\")"_s,
+        .routerportpage = u"nav(\"forwarding.html\")"_s};
     RouterRecord bare = record;
     bare.id = 2;
     bare.routername = u"Bare"_s;
@@ -126,8 +129,37 @@ TEST_F(CliProgram, AnUpdateFillsTheRouterAndWritesTheLog) {
   EXPECT_TRUE(outcome.output.contains(
       u"(Current -  1/1)\nAdding Web (TCP) For Ports 80-80 To 192.168.1.5(Desk)\n"_s));
   EXPECT_TRUE(outcome.output.contains(u"(http://admin:*****@127.0.0.1:%1/"_s.arg(port_)));
-  EXPECT_TRUE(outcome.output.endsWith(u"-DONE! (All Commands Finished)-------------------\n"_s));
+  EXPECT_TRUE(outcome.output.contains(u"-DONE! (All Commands Finished)-------------------\n"_s));
+  EXPECT_TRUE(outcome.output.section(u"-\n"_s, -1).startsWith(u"Web  on the router  "_s))
+      << qPrintable(outcome.output);
   EXPECT_EQ(outcome.errors, QString()) << "the engine talks of itself";
+}
+
+TEST_F(CliProgram, WhatBecameOfTheEntriesIsToldToPeopleAndToPrograms) {
+  Write("two.qyl", "Web|192.168.1.5(Desk)|80|80|TCP|\r\nMail|192.168.1.5(Desk)|25|25|TCP|\r\n");
+  EXPECT_EQ(Run(Words()).status, 0);
+  QStringList words = Words({u"--list"_s, Path("two.qyl")});
+  words[0] = u"check"_s;
+  const Outcome looked = Run(words);
+  EXPECT_EQ(looked.status, 4);
+  EXPECT_TRUE(looked.output.contains(u"\nMail  NOT THERE"_s)) << qPrintable(looked.output);
+  EXPECT_EQ(router_.Rules().size(), 1) << "check only looks";
+
+  const Outcome added = Run(Words({u"--list"_s, Path("two.qyl"), u"--json"_s}));
+  EXPECT_EQ(added.status, 0) << qPrintable(added.output);
+  const QStringList lines = added.output.trimmed().split(u'\n');
+  ASSERT_EQ(lines.size(), 3) << qPrintable(added.output);
+  const auto object = [&](qsizetype line) {
+    return QJsonDocument::fromJson(lines[line].toUtf8()).object();
+  };
+  EXPECT_EQ(object(0)[u"state"_s], u"on-router"_s);
+  EXPECT_EQ(object(0)[u"existed"_s], true);
+  EXPECT_EQ(object(1)[u"entry"_s], u"Mail"_s);
+  EXPECT_EQ(object(1)[u"existed"_s], false);
+  EXPECT_EQ(object(2), (QJsonObject{{u"job"_s, u"done"_s}, {u"exit"_s, 0}}));
+
+  words.append({u"--address"_s, u"127.0.0.1"_s, u"--port"_s, u"1"_s});
+  EXPECT_EQ(Run(words).status, 3) << "a router that cannot be looked at";
 }
 
 TEST_F(CliProgram, ACertificateIsNamedAndTakenByItsFingerprint) {
